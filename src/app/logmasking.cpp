@@ -2,24 +2,39 @@
 
 #include <QRegularExpression>
 
-QString maskPassword(const QString& text, const QString& password)
+QString maskStreamUrl(const QString& url)
 {
-    if (password.isEmpty())
-        return text;
-    QString masked = text;
-    masked.replace(password, QStringLiteral("***"));
-    return masked;
-}
+    static const QString kMask = QStringLiteral("***");
 
-QString maskUrlSecrets(const QString& url)
-{
-    static const QRegularExpression userInfo(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*://[^/:@?#]*:)[^/@?#]*@"));
-    static const QRegularExpression queryPassword(QStringLiteral("([?&](?:password|pass|pwd)=)[^&#]*"),
-                                                  QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression xtreamPath(QStringLiteral("(/(?:live|movie|series|timeshift)/[^/?#]+/)[^/?#]+(?=/)"));
-    QString masked = url;
-    masked.replace(userInfo, QStringLiteral("\\1***@"));
-    masked.replace(queryPassword, QStringLiteral("\\1***"));
-    masked.replace(xtreamPath, QStringLiteral("\\1***"));
-    return masked;
+    // Split off query and fragment so the path rule only looks at the path.
+    const qsizetype tailAt = url.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+    QString head = tailAt < 0 ? url : url.left(tailAt);
+    const QString tail = tailAt < 0 ? QString() : url.mid(tailAt);
+
+    // scheme://user:password@host
+    static const QRegularExpression userInfo(
+        QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*://[^/@:]*):[^/]*@"));
+    const auto info = userInfo.match(head);
+    if (info.hasMatch())
+        head = info.captured(1) + u':' + kMask + u'@' + head.mid(info.capturedEnd());
+
+    // .../live/<user>/<password>/<file>; everything between the user and the file is the
+    // password, which may itself hold a "/".
+    static const QRegularExpression pathForm(
+        QStringLiteral("(/(?:live|movie|series)/[^/]+/).+(?=/[^/]*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto path = pathForm.match(head);
+    if (path.hasMatch())
+        head = head.left(path.capturedStart()) + path.captured(1) + kMask +
+               head.mid(path.capturedEnd());
+
+    // ?username=...&password=...
+    static const QRegularExpression queryItem(QStringLiteral("([?&]password=)[^&#]*"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const qsizetype fragmentAt = tail.indexOf(u'#');
+    QString query = fragmentAt < 0 ? tail : tail.left(fragmentAt);
+    const QString fragment = fragmentAt < 0 ? QString() : tail.mid(fragmentAt);
+    query.replace(queryItem, QStringLiteral("\\1***"));
+
+    return head + query + fragment;
 }
