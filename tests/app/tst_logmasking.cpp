@@ -32,6 +32,17 @@ private slots:
             << "http://host/play?password=***#t=10";
         QTest::newRow("everything at once") << "http://u:pw@host/live/u/pw/5.ts?password=pw"
                                             << "http://u:***@host/live/u/***/5.ts?password=***";
+        QTest::newRow("archive path")
+            << "http://host/timeshift/alice/s3cret/62/2026-03-08:01-30/5.ts"
+            << "http://host/timeshift/alice/***/62/2026-03-08:01-30/5.ts";
+        QTest::newRow("archive path, slash in the password")
+            << "http://host/timeshift/alice/pa/ss/62/2026-03-08:01-30/5.ts"
+            << "http://host/timeshift/alice/***/62/2026-03-08:01-30/5.ts";
+        QTest::newRow("archive query")
+            << "http://host/streaming/timeshift.php?username=a&password=s3cret&stream=5"
+               "&start=2026-03-08:01-30&duration=62"
+            << "http://host/streaming/timeshift.php?username=a&password=***&stream=5"
+               "&start=2026-03-08:01-30&duration=62";
         QTest::newRow("plain address unchanged") << "http://host/channels/news.m3u8"
                                                  << "http://host/channels/news.m3u8";
         QTest::newRow("too short for the path form") << "http://host/live/alice/123.ts"
